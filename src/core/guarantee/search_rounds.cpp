@@ -35,6 +35,14 @@ constexpr std::uint64_t kRotationRoundEvery = 2;
 // lines against 119 or 120), and one that no longer does was too low.
 constexpr double kAimedShare = 0.7;
 constexpr std::uint64_t kAimSetVisits = 10 * kRoundSetVisits;
+// A construction smaller than the greedy matrix, when it is the start, leaves the aim to the
+// greedy's first lines all the same when it is at most this share of the greedy matrix: the greedy
+// is poor there, and seven tenths of it are an aim a search reaches (8-number lines, 4 if 4 of 20:
+// 108 of 154 greedy lines beside a construction of 122; 100 and 93 lines on seeds 1 and 2 against
+// 109 and 113 from the construction). Beside a construction closer to the greedy matrix, the aim
+// did worse (seed 1: 9-number lines, 5 if 5 of 17, 81 lines against 79, beside 118 of 128;
+// 7-number lines, 4 if 4 of 20, 238 against 232, beside 253 of 269).
+constexpr double kAimBesideConstructionsUpTo = 0.85;
 // Moves between two readings of the clock, unless their work asks for one sooner.
 constexpr std::uint64_t kMovesBetweenClockReads = 64;
 
@@ -94,21 +102,18 @@ bool SearchRounds::Start() {
         TakeStart(*design);
     } else {
         greedy_.Build(settings_.budget);
-        greedyStart_ = true;
+        greedyLines_ = matrix_.Lines();
         // The greedy matrix is built first all the same, so that a search whose construction does
         // not lead moves exactly as it would without one.
         const bool greedyShort = settings_.budget > 0 && matrix_.UncoveredCount() > 0;
         if (constructed_ != nullptr && !control_.WasInterrupted() && !matrix_.Broken() &&
             (constructed_->size() < matrix_.Size() || (greedyShort && constructed_->size() <= settings_.budget))) {
-            const std::vector<NumberMask> greedy = matrix_.Lines();
             ForgetMatrix();
             TakeStart(*constructed_);
-            greedyStart_ = false;
             // A construction from a library file that does not keep its promise is no start.
             if (matrix_.UncoveredCount() > 0 && settings_.budget == 0 && !matrix_.Broken()) {
                 ForgetMatrix();
-                matrix_.Take(greedy);
-                greedyStart_ = true;
+                matrix_.Take(greedyLines_);
             }
         }
     }
@@ -152,15 +157,20 @@ std::size_t SearchRounds::AimedSize() const { return settings_.budget > 0 ? sett
 bool SearchRounds::Aiming() const { return AimedSize() > 0 && (best_.empty() || best_.size() > AimedSize()); }
 
 void SearchRounds::AimBelowTheStart() {
-    if (!settings_.aimsBelowStart || settings_.budget > 0 || settings_.drawn != settings_.points || !greedyStart_ ||
-        best_.empty() || matrix_.UncoveredCount() > 0) {
+    if (!settings_.aimsBelowStart || settings_.budget > 0 || settings_.drawn != settings_.points ||
+        greedyLines_.empty() || best_.empty() || matrix_.UncoveredCount() > 0) {
         return;
     }
-    const auto aimed = static_cast<std::size_t>(std::ceil(kAimedShare * static_cast<double>(best_.size())));
+    const auto greedySize = static_cast<double>(greedyLines_.size());
+    if (static_cast<double>(best_.size()) < greedySize &&
+        static_cast<double>(best_.size()) > kAimBesideConstructionsUpTo * greedySize) {
+        return;
+    }
+    const auto aimed = static_cast<std::size_t>(std::ceil(kAimedShare * greedySize));
     if (aimed >= best_.size() || aimed < std::max<std::size_t>(1, shared_.lowerBound)) {
         return;
     }
-    std::vector<NumberMask> lines = best_;
+    std::vector<NumberMask> lines = greedyLines_;
     lines.resize(aimed);
     ForgetMatrix();
     matrix_.Take(lines);

@@ -23,7 +23,7 @@ namespace ordavex {
 // by rounds, and now and then lets a search of rotations propose a smaller matrix. Within a
 // budget, until a complete matrix turns up, the moves work on matrices of the budget's lines and
 // the one that leaves fewest sets uncovered is kept; a covering first aims below its greedy start
-// in the same way.
+// in the same way, even beside a construction far smaller than the greedy matrix.
 class SearchRounds {
 public:
     // Throws std::length_error when the table of sets is beyond what a search holds.
@@ -82,7 +82,8 @@ private:
     // uncovered, and how many.
     std::vector<NumberMask> bestPartial_;
     std::uint64_t bestPartialUncovered_ = 0;
-    bool greedyStart_ = false;
+    // The greedy matrix the search started from, or built beside the construction it started from.
+    std::vector<NumberMask> greedyLines_;
     std::size_t aim_ = 0;
     std::uint64_t aimWork_ = 0;
     bool annealingRound_ = false;

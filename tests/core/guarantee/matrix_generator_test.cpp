@@ -16,7 +16,9 @@
 #include "guarantee/matrix_generator_coverage.h"
 #include "guarantee/matrix_lower_bound.h"
 #include "guarantee/search_matrix.h"
+#include "guarantee/search_rounds.h"
 #include "guarantee/seeded_random.h"
+#include "guarantee/shared_search.h"
 
 namespace ordavex {
 namespace {
@@ -110,19 +112,48 @@ TEST(GuaranteeGeneratorTest, SeveralSearchesKeepTheGuaranteeAndStopAtTheBound) {
     EXPECT_EQ(GuaranteeChecker(fewer.lines, 22).CheckClaim(3, 4).status, ClaimStatus::kHolds);
 }
 
-// Lines of 10, 4 if 4 of 21: descending from the whole greedy matrix (78 lines) stalls above 60
-// lines; held first at 55 of its lines, the search completes them and goes on below.
-TEST(GuaranteeGeneratorTest, ACoveringFirstAimsWellBelowItsGreedyStart) {
+// Lines of 10, 4 if 4 of 21, one search, no constructions.
+GeneratorSettings TwentyOneInTensSettings() {
     GeneratorSettings settings = Settings(21, 10, 4, 4);
     settings.constructions = false;
     settings.threads = 1;
     settings.seed = 1;
     settings.patience = 2'000'000;
     settings.seconds = 120;
+    return settings;
+}
+
+// Descending from the whole greedy matrix (78 lines) stalls above 60 lines; held first at 55 of its
+// lines, the search completes them and goes on below.
+TEST(GuaranteeGeneratorTest, ACoveringFirstAimsWellBelowItsGreedyStart) {
+    const GeneratorSettings settings = TwentyOneInTensSettings();
     const GeneratorResult result = MatrixGenerator(settings).Run();
     ASSERT_FALSE(result.stoppedByTime);
     EXPECT_LE(result.lines.size(), 55U);
     EXPECT_EQ(GuaranteeChecker(result.lines, 21).CheckClaim(4, 4).status, ClaimStatus::kHolds);
+}
+
+// The same play, started from a proved matrix far below its greedy one: the 66 lines the descent
+// from the whole greedy matrix (78) stalls at with a long patience. The greedy's first lines, held
+// first, go on below what descending from that start reaches.
+TEST(GuaranteeGeneratorTest, ACoveringAimsBelowAConstructionItStartsFrom) {
+    GeneratorSettings settings = TwentyOneInTensSettings();
+    settings.aimsBelowStart = false;
+    settings.patience = 8'000'000;
+    const std::vector<NumberMask> start = MatrixGenerator(settings).Run().lines;
+    settings.patience = TwentyOneInTensSettings().patience;
+    const auto searchFromStart = [&start](const GeneratorSettings& searched) {
+        SharedSearch shared;
+        shared.lowerBound = MatrixLowerBound(21, 10, 4, 4);
+        return SearchRounds(searched, searched.seed, shared, false, &start).Run();
+    };
+    const GeneratorResult descended = searchFromStart(settings);
+    settings.aimsBelowStart = true;
+    const GeneratorResult aimed = searchFromStart(settings);
+    ASSERT_FALSE(aimed.stoppedByTime);
+    EXPECT_LT(aimed.lines.size(), descended.lines.size());
+    EXPECT_LE(aimed.lines.size(), 55U);
+    EXPECT_EQ(GuaranteeChecker(aimed.lines, 21).CheckClaim(4, 4).status, ClaimStatus::kHolds);
 }
 
 // Lines of 6, 3 if 3 of 12: the aim (14 of the greedy's 20 lines) is below the least size, 15.
